@@ -1,0 +1,75 @@
+#include "app/program.h"
+
+#include "app/shell_screens.h"
+#include "convert/converter_dialogue.h"
+#include "editor/editor_loop.h"
+#include "editor/message_box.h"
+#include "editor/reset_progress.h"
+#include "files/project_dialogue.h"
+
+namespace fretpad {
+
+namespace {
+
+void mark_clean(Session& session) {
+  // Filled in with the project file image once the project file exists.
+  session.clean_image.clear();
+}
+
+EditorCommands editor_commands(Console& con, Session& session) {
+  WorkState& s = session.state;
+  EditorCommands c;
+  c.project_save = [&con, &session] {
+    if (project_save_command(con, session.state)) {
+      mark_clean(session);
+    }
+  };
+  c.load_flow = [&con, &session] {
+    if (load_flow(con, session.state)) {
+      mark_clean(session);
+    }
+  };
+  c.work_changed = [&session] { mark_clean(session); };
+  c.quit_screen = [&con] { draw_quit_screen(con); };
+  (void)s;
+  return c;
+}
+
+void enter_editor(Console& con, Session& session) {
+  session.in_editor = true;
+  run_editor(con, session.state, editor_commands(con, session));
+}
+
+}  // namespace
+
+void run_program(Console& con, Session& session) {
+  draw_introduction(con);
+  key_wait(con);
+  con.screen().clear();
+  for (;;) {
+    const std::string answer = main_menu_answer(con);
+    if (answer == "1") {
+      work_reset(session.state, reset_progress_display(con));
+      mark_clean(session);
+      enter_editor(con, session);
+      return;
+    }
+    if (answer == "2") {
+      if (load_flow(con, session.state)) {
+        mark_clean(session);
+        enter_editor(con, session);
+        return;
+      }
+      con.screen().clear();
+    } else if (answer == "3") {
+      run_converter(con, session.state);
+    } else if (answer == "4") {
+      draw_quit_screen(con);
+      return;
+    } else {
+      draw_wrong_answer(con);
+    }
+  }
+}
+
+}  // namespace fretpad
