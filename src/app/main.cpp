@@ -1,9 +1,13 @@
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "console/terminal_console.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = fretpad::run_command_line(argc, argv)) {
+    return *status;
+  }
   fretpad::Session session;
   try {
     fretpad::TerminalConsole con;
