@@ -5,16 +5,15 @@
 #include "editor/editor_loop.h"
 #include "editor/message_box.h"
 #include "editor/reset_progress.h"
+#include "app/rescue.h"
 #include "files/project_dialogue.h"
+#include "files/project_file.h"
 
 namespace fretpad {
 
 namespace {
 
-void mark_clean(Session& session) {
-  // Filled in with the project file image once the project file exists.
-  session.clean_image.clear();
-}
+void mark_clean(Session& session) { session.clean_image = project_file_bytes(session.state); }
 
 EditorCommands editor_commands(Console& con, Session& session) {
   WorkState& s = session.state;
@@ -41,6 +40,20 @@ void enter_editor(Console& con, Session& session) {
 }
 
 }  // namespace
+
+std::string rescue_unsaved_work(const Session& session) {
+  if (!session.in_editor) {
+    return {};
+  }
+  const std::string bytes = project_file_bytes(session.state);
+  if (bytes == session.clean_image) {
+    return {};
+  }
+  if (const auto name = write_rescue_file(bytes)) {
+    return "fretpad: unsaved work kept in " + *name;
+  }
+  return "fretpad: unsaved work could not be written to a file";
+}
 
 void run_program(Console& con, Session& session) {
   draw_introduction(con);

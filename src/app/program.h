@@ -19,4 +19,8 @@ struct Session {
 // the quit screen has been shown.
 void run_program(Console& con, Session& session);
 
+// Writes the editor's work as a rescue project file when it has changed since
+// the last save, load or reset; what to tell the user, or "" when nothing was due.
+std::string rescue_unsaved_work(const Session& session);
+
 }  // namespace fretpad

@@ -124,11 +124,14 @@ TmuxSession::TmuxSession(const std::string& dir, const std::string& shell_comman
                          int rows)
     : socket_("fretpad-test-" + std::to_string(getpid()) + "-" +
               std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000)) {
-  tmux("-f /dev/null new-session -d -s t -x " + std::to_string(cols) + " -y " +
+  // The options go in a configuration file so that the pane has its full
+  // size and keeps its last screen from the very start.
+  const std::string conf = dir + "/.tmux-test.conf";
+  run("printf 'set -g status off\\nset -g remain-on-exit on\\nset -g default-terminal "
+      "tmux-256color\\n' > " +
+      quote(conf));
+  tmux("-f " + quote(conf) + " new-session -d -s t -x " + std::to_string(cols) + " -y " +
        std::to_string(rows) + " -c " + quote(dir) + " " + quote(shell_command));
-  tmux("set -g status off");
-  tmux("set -g remain-on-exit on");
-  tmux("resize-window -t t -x " + std::to_string(cols) + " -y " + std::to_string(rows));
 }
 
 TmuxSession::~TmuxSession() { tmux("kill-server"); }

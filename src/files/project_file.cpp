@@ -1,0 +1,223 @@
+#include "files/project_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "files/record_reader.h"
+#include "files/text_file.h"
+#include "model/number_text.h"
+
+namespace fretpad {
+
+namespace {
+
+constexpr int kMaxOctave = 4;
+constexpr int kMaxFret = 20;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skip_digits(std::string_view t, std::size_t i) {
+  while (i < t.size() && is_digit(t[i])) {
+    ++i;
+  }
+  return i;
+}
+
+// A number record holds a decimal number and nothing else: a sign, digits,
+// a decimal point with digits, an exponent.
+std::optional<double> number_field(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    ++i;
+  }
+  const std::size_t int_start = i;
+  i = skip_digits(t, i);
+  bool digits = i > int_start;
+  if (i < t.size() && t[i] == '.') {
+    const std::size_t frac_start = ++i;
+    i = skip_digits(t, i);
+    digits = digits || i > frac_start;
+  }
+  if (!digits) {
+    return std::nullopt;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+      ++i;
+    }
+    const std::size_t exp_start = i;
+    i = skip_digits(t, i);
+    if (i == exp_start) {
+      return std::nullopt;
+    }
+  }
+  if (i != t.size()) {
+    return std::nullopt;
+  }
+  std::string number(t);
+  for (char& c : number) {
+    if (c == 'd' || c == 'D') {
+      c = 'e';
+    }
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+bool is_cell_text(std::string_view text) {
+  if (text.empty() || text == kLineText) {
+    return true;
+  }
+  for (int fret = 0; fret <= kMaxFret; ++fret) {
+    if (text == std::to_string(fret)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Takes the fields one by one; after the first field that is missing or out
+// of range it gives only defaults and the file counts as bad.
+class FieldReader {
+ public:
+  explicit FieldReader(std::streambuf& in) : reader_(in) {}
+
+  bool sound() const { return sound_; }
+
+  std::string text() {
+    if (!field_follows()) {
+      return {};
+    }
+    return reader_.read_text_record();
+  }
+
+  std::string cell_text() {
+    std::string t = text();
+    if (!is_cell_text(t)) {
+      sound_ = false;
+    }
+    return t;
+  }
+
+  int number(int lowest, int highest) {
+    if (!field_follows()) {
+      return lowest;
+    }
+    const std::optional<double> value = number_field(reader_.read_number_record());
+    if (!value || *value != std::floor(*value) || *value < lowest || *value > highest) {
+      sound_ = false;
+      return lowest;
+    }
+    return static_cast<int>(*value);
+  }
+
+ private:
+  bool field_follows() {
+    if (sound_ && reader_.at_end()) {
+      sound_ = false;
+    }
+    return sound_;
+  }
+
+  RecordReader reader_;
+  bool sound_ = true;
+};
+
+void read_cells(FieldReader& in, ProjectImage& p) {
+  for (int position = 1; position <= p.next_position && in.sound(); ++position) {
+    for (TabCell& cell : p.cells[static_cast<std::size_t>(position - 1)]) {
+      cell.fret = in.number(0, kMaxFret);
+      cell.text = in.cell_text();
+    }
+  }
+}
+
+}  // namespace
+
+std::string project_file_bytes(const WorkState& s) {
+  std::vector<std::string> lines;
+  lines.push_back(number_text(s.next_position));
+  for (const CodeBlock& b : s.blocks) {
+    for (int line = 1; line <= kEditorLines; ++line) {
+      lines.push_back(code_line(b, line));
+    }
+  }
+  for (const CodeBlock& b : s.blocks) {
+    lines.push_back(number_text(b.current_line));
+  }
+  lines.push_back(number_text(s.last_octave));
+  for (const CodeBlock& b : s.blocks) {
+    lines.push_back(number_text(b.octave_memory));
+  }
+  for (int position = 1; position <= std::min(s.next_position, kPositions); ++position) {
+    for (int line = 1; line <= kStringLines; ++line) {
+      const TabCell& cell = tab_cell(s, position, line);
+      lines.push_back(number_text(cell.fret));
+      lines.push_back(cell.text);
+    }
+  }
+  lines.push_back(number_text(s.current_string_line));
+  return crlf_lines(lines);
+}
+
+std::optional<ProjectImage> read_project_file(std::streambuf& in) {
+  FieldReader f(in);
+  ProjectImage p;
+  p.next_position = f.number(1, kPositions);
+  for (auto& block : p.code_lines) {
+    for (std::string& line : block) {
+      line = f.text();
+    }
+  }
+  for (int& current : p.current_lines) {
+    current = f.number(1, kEditorLines);
+  }
+  p.last_octave = f.number(0, kMaxOctave);
+  for (int& memory : p.octave_memories) {
+    memory = f.number(0, kMaxOctave);
+  }
+  read_cells(f, p);
+  p.current_string_line = f.number(1, kStringLines);
+  if (!f.sound()) {
+    return std::nullopt;
+  }
+  return p;
+}
+
+void apply_project(WorkState& s, const ProjectImage& p) {
+  s.next_position = p.next_position;
+  for (int b = 1; b <= kBlocks; ++b) {
+    CodeBlock& block = code_block(s, b);
+    const auto i = static_cast<std::size_t>(b - 1);
+    for (int line = 1; line <= kEditorLines; ++line) {
+      code_line(block, line) = p.code_lines[i][static_cast<std::size_t>(line - 1)];
+    }
+    block.current_line = p.current_lines[i];
+    block.octave_memory = p.octave_memories[i];
+    block.undo_ready = false;
+  }
+  s.last_octave = p.last_octave;
+  for (int position = 1; position <= p.next_position; ++position) {
+    s.grid[static_cast<std::size_t>(position - 1)] =
+        p.cells[static_cast<std::size_t>(position - 1)];
+  }
+  s.current_string_line = p.current_string_line;
+  s.append_answer.clear();
+  s.append_count = 0;
+  s.current_block = 1;
+  s.current_screen = kEditTabScreen;
+}
+
+bool load_project(WorkState& s, std::streambuf& in) {
+  const std::optional<ProjectImage> image = read_project_file(in);
+  if (!image) {
+    return false;
+  }
+  apply_project(s, *image);
+  return true;
+}
+
+}  // namespace fretpad
