@@ -6,6 +6,7 @@
 #include "editor/message_box.h"
 #include "editor/reset_progress.h"
 #include "app/rescue.h"
+#include "files/file_commands.h"
 #include "files/project_dialogue.h"
 #include "files/project_file.h"
 
@@ -23,6 +24,10 @@ EditorCommands editor_commands(Console& con, Session& session) {
       mark_clean(session);
     }
   };
+  c.tab_export = [&con, &s] { tab_export_command(con, s); };
+  c.code_export = [&con, &s] { code_export_command(con, s); };
+  c.print_blocks = [&con, &s] { print_blocks_command(con, s); };
+  c.show_help = [&con] { help_command(con); };
   c.load_flow = [&con, &session] {
     if (load_flow(con, session.state)) {
       mark_clean(session);
@@ -30,7 +35,6 @@ EditorCommands editor_commands(Console& con, Session& session) {
   };
   c.work_changed = [&session] { mark_clean(session); };
   c.quit_screen = [&con] { draw_quit_screen(con); };
-  (void)s;
   return c;
 }
 

@@ -12,7 +12,8 @@ constexpr int kMaxRescueFiles = 1000;
 std::string rescue_name(int n) {
   std::string name(kRescueName);
   if (n > 0) {
-    name += "-" + std::to_string(n);
+    name += '-';
+    name += std::to_string(n);
   }
   return name + ".vxl";
 }

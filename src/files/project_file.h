@@ -16,12 +16,12 @@ inline constexpr std::string_view kProjectExtension = ".vxl";
 // Everything a project file holds, read and checked but not yet applied.
 struct ProjectImage {
   int next_position = 1;
-  std::array<std::array<std::string, kEditorLines>, kBlocks> code_lines{};
+  std::array<std::array<std::string, kEditorLines>, kBlocks> code_lines;
   std::array<int, kBlocks> current_lines{};
   int last_octave = 0;
   std::array<int, kBlocks> octave_memories{};
   // Positions 1 to next_position are filled; the rest stays empty.
-  std::array<std::array<TabCell, kStringLines>, kPositions> cells{};
+  std::array<std::array<TabCell, kStringLines>, kPositions> cells;
   int current_string_line = 6;
 };
 

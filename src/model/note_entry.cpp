@@ -31,7 +31,8 @@ void tab_grid_wrap(WorkState& s, const ResetProgress& progress) {
   s.next_position = 1;
   tab_grid_clear(s, progress);
   for (CodeBlock& b : s.blocks) {
-    }
+    b.undo_ready = false;
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct TabCell {
 };
 
 struct CodeBlock {
-  std::array<std::string, kBlockLines> lines{};  // lines 1-150 at index 0-149
+  std::array<std::string, kBlockLines> lines;  // lines 1-150 at index 0-149
   int current_line = 0;
   int octave_memory = 0;
   std::string undo_line;
@@ -41,9 +41,9 @@ struct CodeBlock {
 enum : int { kEditTabScreen = 1, kZztCodeScreen = 2, kFileMenuScreen = 3 };
 
 struct WorkState {
-  std::array<std::array<TabCell, kStringLines>, kPositions> grid{};  // [position-1][line-1]
+  std::array<std::array<TabCell, kStringLines>, kPositions> grid;  // [position-1][line-1]
   int next_position = 0;
-  std::array<CodeBlock, kBlocks> blocks{};  // [block-1]
+  std::array<CodeBlock, kBlocks> blocks;  // [block-1]
   double current_block = 0;                 // kept as typed, fraction included
   int current_string_line = 0;
   int current_screen = 0;
@@ -51,7 +51,7 @@ struct WorkState {
   std::string octave_mark;
   std::string note_name;
 
-  std::array<std::string, kAppendEntries> append_buffer{};
+  std::array<std::string, kAppendEntries> append_buffer;
   int append_count = 0;
   std::string append_answer;
   std::string last_tab_export_name;

@@ -211,7 +211,7 @@ TEST(BatchMode, AFileThatCannotBeReadIsNamedAndNothingIsWritten) {
                         Case{dir.path("."), "Is a directory"}}) {
     for (const std::string& out : {std::string(), dir.path("out.txt")}) {
       const BatchRun r = out.empty() ? batch({"--convert", c.input})
-                                : batch({"--convert", c.input, "--output", out});
+                                     : batch({"--convert", c.input, "--output", out});
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, "");
       EXPECT_EQ(r.err, "fretpad: cannot read '" + c.input + "': " + c.reason + "\n");
