@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -15,6 +16,9 @@ namespace fretpad {
 namespace {
 
 constexpr std::size_t kReadBlock = 1 << 16;
+// Bytes kept before each new block, so that a reader can put back what it
+// looked at even when a pipe delivered it in an earlier read.
+constexpr std::size_t kPutBack = 4;
 
 std::string reason_of(int err) { return std::strerror(err); }
 
@@ -61,7 +65,7 @@ void sync_directory(const std::string& dir) {
 }  // namespace
 
 FdReadBuf::FdReadBuf(int fd, bool owns_fd)
-    : fd_(fd), owns_fd_(owns_fd), buffer_(new char[kReadBlock]) {}
+    : fd_(fd), owns_fd_(owns_fd), buffer_(new char[kPutBack + kReadBlock]) {}
 
 FdReadBuf::~FdReadBuf() {
   if (owns_fd_) {
@@ -73,14 +77,19 @@ FdReadBuf::int_type FdReadBuf::underflow() {
   if (gptr() < egptr()) {
     return traits_type::to_int_type(*gptr());
   }
+  const auto keep = std::min(static_cast<std::size_t>(gptr() - eback()), kPutBack);
+  char* const block = buffer_.get() + kPutBack;
+  if (keep > 0) {
+    std::memmove(block - keep, gptr() - keep, keep);
+  }
   ssize_t n;
   do {
-    n = ::read(fd_, buffer_.get(), kReadBlock);
+    n = ::read(fd_, block, kReadBlock);
   } while (n < 0 && errno == EINTR);
+  setg(block - keep, block, block + std::max<ssize_t>(n, 0));
   if (n <= 0) {
     return traits_type::eof();  // a read error ends the text like its end does
   }
-  setg(buffer_.get(), buffer_.get(), buffer_.get() + n);
   return traits_type::to_int_type(*gptr());
 }
 

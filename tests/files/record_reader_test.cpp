@@ -1,9 +1,14 @@
 #include "files/record_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "files/text_file.h"
 
 namespace fretpad {
 namespace {
@@ -111,6 +116,26 @@ TEST(RecordReader, NumberLeavesTheNextLineWhole) {
   EXPECT_EQ(reader.read_text_record(), "Intro");
   EXPECT_EQ(reader.read_text_record(), "slow");
   EXPECT_TRUE(reader.at_end());
+}
+
+// A pipe that hands over its bytes one by one, as a slow writer would: what
+// the reader looks at to find a byte-order mark must not get lost.
+TEST(RecordReader, PartOfAMarkThroughAPipeKeepsItsBytes) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  std::thread writer([fd = fds[1]] {
+    for (char c : std::string("\xEF\xBBx,y\r\n")) {
+      EXPECT_EQ(::write(fd, &c, 1), 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::close(fd);
+  });
+  FdReadBuf in(fds[0], true);
+  RecordReader reader(in);
+  EXPECT_EQ(reader.read_text_record(), "\xEF\xBBx");
+  EXPECT_EQ(reader.read_text_record(), "y");
+  EXPECT_TRUE(reader.at_end());
+  writer.join();
 }
 
 }  // namespace
