@@ -17,56 +17,6 @@ namespace {
 constexpr int kMaxOctave = 4;
 constexpr int kMaxFret = 20;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skip_digits(std::string_view t, std::size_t i) {
-  while (i < t.size() && is_digit(t[i])) {
-    ++i;
-  }
-  return i;
-}
-
-// A number record holds a decimal number and nothing else: a sign, digits,
-// a decimal point with digits, an exponent.
-std::optional<double> number_field(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-    ++i;
-  }
-  const std::size_t int_start = i;
-  i = skip_digits(t, i);
-  bool digits = i > int_start;
-  if (i < t.size() && t[i] == '.') {
-    const std::size_t frac_start = ++i;
-    i = skip_digits(t, i);
-    digits = digits || i > frac_start;
-  }
-  if (!digits) {
-    return std::nullopt;
-  }
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-      ++i;
-    }
-    const std::size_t exp_start = i;
-    i = skip_digits(t, i);
-    if (i == exp_start) {
-      return std::nullopt;
-    }
-  }
-  if (i != t.size()) {
-    return std::nullopt;
-  }
-  std::string number(t);
-  for (char& c : number) {
-    if (c == 'd' || c == 'D') {
-      c = 'e';
-    }
-  }
-  return std::strtod(number.c_str(), nullptr);
-}
-
 bool is_cell_text(std::string_view text) {
   if (text.empty() || text == kLineText) {
     return true;
@@ -106,7 +56,7 @@ class FieldReader {
     if (!field_follows()) {
       return lowest;
     }
-    const std::optional<double> value = number_field(reader_.read_number_record());
+    const std::optional<double> value = exact_number(reader_.read_number_record());
     if (!value || *value != std::floor(*value) || *value < lowest || *value > highest) {
       sound_ = false;
       return lowest;

@@ -20,7 +20,7 @@ class RecordReader {
   bool at_end();
   // The next text record; empty when the text has ended.
   std::string read_text_record();
-  // The next number record as its text (see leading_number / whole_number).
+  // The next number record as its text (read with exact_number).
   std::string read_number_record();
 
  private:

@@ -29,7 +29,14 @@ std::string number_text(double value) {
   return out;
 }
 
-std::optional<double> leading_number(std::string_view text) {
+namespace {
+
+struct ScannedNumber {
+  double value;
+  std::size_t end;  // where reading stopped
+};
+
+std::optional<ScannedNumber> scan_number(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') {
     ++i;
@@ -68,25 +75,22 @@ std::optional<double> leading_number(std::string_view text) {
       c = 'e';
     }
   }
-  return std::strtod(number.c_str(), nullptr);
+  return ScannedNumber{std::strtod(number.c_str(), nullptr), i};
 }
 
-std::optional<long> whole_number(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && text.back() == ' ') {
-    text.remove_suffix(1);
-  }
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-  }
-  long value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+}  // namespace
+
+std::optional<double> leading_number(std::string_view text) {
+  const auto scanned = scan_number(text);
+  return scanned ? std::optional<double>(scanned->value) : std::nullopt;
+}
+
+std::optional<double> exact_number(std::string_view text) {
+  const auto scanned = scan_number(text);
+  if (!scanned || scanned->end != text.size()) {
     return std::nullopt;
   }
-  return value;
+  return scanned->value;
 }
 
 }  // namespace fretpad

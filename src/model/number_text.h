@@ -18,7 +18,7 @@ std::string number_text(double value);
 // continue the number. nullopt when text does not begin with a number.
 std::optional<double> leading_number(std::string_view text);
 
-// The whole of text (blanks around it allowed) as a whole number, or nullopt.
-std::optional<long> whole_number(std::string_view text);
+// text as one number and nothing else (leading blanks allowed), or nullopt.
+std::optional<double> exact_number(std::string_view text);
 
 }  // namespace fretpad

@@ -28,14 +28,13 @@ TEST(NumberText, LeadingNumberReadsAsFarAsANumberGoes) {
   }
 }
 
-TEST(NumberText, WholeNumberTakesOnlyAWholeField) {
-  EXPECT_EQ(whole_number(" 12 "), 12);
-  EXPECT_EQ(whole_number("-3"), -3);
-  EXPECT_EQ(whole_number("0"), 0);
-  EXPECT_EQ(whole_number(""), std::nullopt);
-  EXPECT_EQ(whole_number("1.5"), std::nullopt);
-  EXPECT_EQ(whole_number("1 2"), std::nullopt);
-  EXPECT_EQ(whole_number("99999999999999999999999"), std::nullopt);
+TEST(NumberText, ExactNumberTakesNothingButANumber) {
+  EXPECT_EQ(exact_number("4.0"), 4.0);
+  EXPECT_EQ(exact_number("+1"), 1.0);
+  EXPECT_EQ(exact_number("6e0"), 6.0);
+  EXPECT_EQ(exact_number("1x"), std::nullopt);
+  EXPECT_EQ(exact_number("1e"), std::nullopt);
+  EXPECT_EQ(exact_number(""), std::nullopt);
 }
 
 }  // namespace
