@@ -29,6 +29,13 @@ bool is_cell_text(std::string_view text) {
   return false;
 }
 
+// A code line comes back from the file as it was written only if it holds no
+// record end, no TAB and no leading blank; the program's own lines never do.
+bool is_code_line_text(std::string_view text) {
+  return text.find_first_of("\r\n\t,\x1a") == std::string_view::npos &&
+         !text.starts_with(' ');
+}
+
 // Takes the fields one by one; after the first field that is missing or out
 // of range it gives only defaults and the file counts as bad.
 class FieldReader {
@@ -42,6 +49,14 @@ class FieldReader {
       return {};
     }
     return reader_.read_text_record();
+  }
+
+  std::string code_line_text() {
+    std::string t = text();
+    if (!is_code_line_text(t)) {
+      sound_ = false;
+    }
+    return t;
   }
 
   std::string cell_text() {
@@ -119,7 +134,7 @@ std::optional<ProjectImage> read_project_file(std::streambuf& in) {
   p.next_position = f.number(1, kPositions);
   for (auto& block : p.code_lines) {
     for (std::string& line : block) {
-      line = f.text();
+      line = f.code_line_text();
     }
   }
   for (int& current : p.current_lines) {

@@ -240,7 +240,8 @@ TEST(ProjectFile, ValuesOutsideTheStateAreBad) {
     const char* text;
   };
   // 0: next position; 73-81: current lines; 82: last octave; 83-91: octave
-  // memories; 92/93: fret and text of position 1, line A; 104: string line.
+  // memories; 92/93: fret and text of position 1, line A; 104: string line;
+  // 1-72: code lines.
   const Case cases[] = {
       {0, " 0 "},     {0, " 51 "},   {0, "-1 "},       {0, " 2.5 "},
       {0, ""},        {0, "abc"},    {0, "1x"},        {0, " 99999999999999999999 "},
@@ -249,6 +250,8 @@ TEST(ProjectFile, ValuesOutsideTheStateAreBad) {
       {92, " 21 "},   {92, " 1.5 "}, {92, "-3 "},      {93, "21"},
       {93, "x"},      {93, "05"},    {93, "\xC4\xC4"}, {104, " 0 "},
       {104, " 7 "},   {104, "six"},
+      // Code lines that could not be written back as they were read.
+      {1, "\t exxx"}, {2, "\"e,x\""}, {72, "\" exxx\""}, {5, "\"e\r\nx\""},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = fresh_file_lines();
