@@ -12,6 +12,7 @@ ResetProgress reset_progress_display(Console& con) {
     s.print(number_text(percent));
     s.print("%");
     s.newline();
+    con.present();  // the count is shown as it rises, not only where it ends
   };
 }
 
