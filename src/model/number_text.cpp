@@ -17,20 +17,6 @@ std::size_t skip_digits(std::string_view t, std::size_t i) {
   return i;
 }
 
-}  // namespace
-
-std::string number_text(double value) {
-  std::string out(1, std::signbit(value) && value != 0 ? '-' : ' ');
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value));
-  std::string digits = ec == std::errc() ? std::string(buf, end) : std::string("0");
-  out += digits;
-  out += ' ';
-  return out;
-}
-
-namespace {
-
 struct ScannedNumber {
   double value;
   std::size_t end;  // where reading stopped
@@ -79,6 +65,16 @@ std::optional<ScannedNumber> scan_number(std::string_view text) {
 }
 
 }  // namespace
+
+std::string number_text(double value) {
+  std::string out(1, std::signbit(value) && value != 0 ? '-' : ' ');
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value));
+  std::string digits = ec == std::errc() ? std::string(buf, end) : std::string("0");
+  out += digits;
+  out += ' ';
+  return out;
+}
 
 std::optional<double> leading_number(std::string_view text) {
   const auto scanned = scan_number(text);
